@@ -38,21 +38,40 @@ void TestServerChoice::options_data() {
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("copyTo");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("ignored");
     const QString url = "postgresql://desk@db:5432/hotel";
-    QTest::newRow("none") << QStringList{} << Database::AsSaved << "" << "" << "";
+    QTest::newRow("none") << QStringList{} << Database::AsSaved << ""
+                          << ""
+                          << "" << QStringList{};
     QTest::newRow("server") << QStringList{"--server", url} << Database::Server << url << ""
-                            << "";
-    QTest::newRow("local") << QStringList{"--local"} << Database::Local << "" << "" << "";
+                            << "" << QStringList{};
+    QTest::newRow("local") << QStringList{"--local"} << Database::Local << ""
+                           << ""
+                           << "" << QStringList{};
     QTest::newRow("copy") << QStringList{"--copy-to-server", "host=db dbname=hotel"}
-                          << Database::AsSaved << "" << "host=db dbname=hotel" << "";
+                          << Database::AsSaved << ""
+                          << "host=db dbname=hotel"
+                          << "" << QStringList{};
     QTest::newRow("server without target")
-        << QStringList{"--server"} << Database::Server << "" << ""
-        << "--server needs a server: a postgresql:// URL or key=value connection string";
-    QTest::newRow("a file is no server") << QStringList{"--server", "/tmp/x.mdb"}
-                                         << Database::Server << "/tmp/x.mdb" << ""
-                                         << "not a server: /tmp/x.mdb";
-    QTest::newRow("unknown") << QStringList{"--serve", url} << Database::AsSaved << "" << ""
-                             << "unknown argument: --serve";
+        << QStringList{"--server"} << Database::Server << ""
+        << ""
+        << "--server needs a server: a postgresql:// URL or key=value connection string"
+        << QStringList{};
+    QTest::newRow("a file is no server")
+        << QStringList{"--server", "/tmp/x.mdb"} << Database::Server << "/tmp/x.mdb"
+        << ""
+        << "not a server: /tmp/x.mdb" << QStringList{};
+    QTest::newRow("unknown option") << QStringList{"--serve", url} << Database::AsSaved << ""
+                                    << ""
+                                    << "" << QStringList{"--serve", url};
+    QTest::newRow("a file from Open with")
+        << QStringList{"/home/desk/Reservations 2026-12-01.csv"} << Database::AsSaved << ""
+        << ""
+        << "" << QStringList{"/home/desk/Reservations 2026-12-01.csv"};
+    QTest::newRow("beside the program's own")
+        << QStringList{"-x", "--local", "list.csv"} << Database::Local << ""
+        << ""
+        << "" << QStringList{"-x", "list.csv"};
 }
 
 void TestServerChoice::options() {
@@ -61,11 +80,13 @@ void TestServerChoice::options() {
     QFETCH(QString, server);
     QFETCH(QString, copyTo);
     QFETCH(QString, error);
+    QFETCH(QStringList, ignored);
     const StartOptions o = parseStartOptions(arguments);
     QCOMPARE(o.error, error);
     QCOMPARE(o.database, database);
     QCOMPARE(o.server, server);
     QCOMPARE(o.copyToServer, copyTo);
+    QCOMPARE(o.ignored, ignored);
 }
 
 void TestServerChoice::passwordIsNeverKept_data() {
@@ -73,9 +94,8 @@ void TestServerChoice::passwordIsNeverKept_data() {
     QTest::addColumn<QString>("kept");
     QTest::newRow("uri") << "postgresql://desk:s3cret@db.hotel:5433/hotel"
                          << "user='desk' dbname='hotel' host='db.hotel' port='5433'";
-    QTest::newRow("key=value, quotes in values")
-        << "host=db password='it\\'s' dbname='o\\'hare'"
-        << "dbname='o\\'hare' host='db'";
+    QTest::newRow("key=value, quotes in values") << "host=db password='it\\'s' dbname='o\\'hare'"
+                                                 << "dbname='o\\'hare' host='db'";
     QTest::newRow("multi-host standby")
         << "postgresql://desk:pw@a:5432,b:5433/hotel?target_session_attrs=read-write"
         << "user='desk' dbname='hotel' host='a,b' port='5432,5433' "
@@ -99,7 +119,8 @@ void TestServerChoice::choiceIsKeptInTheSettings() {
     // This run opens what was given, password and all; the settings keep no password.
     QCOMPARE(applyDatabaseChoice(parseStartOptions({"--server", url}), settings), url);
     raw.sync();
-    QCOMPARE(raw.value("Corvanna/Server").toString(), QStringLiteral("user='desk' dbname='hotel' host='db'"));
+    QCOMPARE(raw.value("Corvanna/Server").toString(),
+             QStringLiteral("user='desk' dbname='hotel' host='db'"));
     QCOMPARE(applyDatabaseChoice(parseStartOptions({}), settings),
              QStringLiteral("user='desk' dbname='hotel' host='db'"));
     QCOMPARE(applyDatabaseChoice(parseStartOptions({"--local"}), settings), QString());
